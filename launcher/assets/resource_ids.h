@@ -6,8 +6,9 @@
 /* Icon group 1 is the program file's icon and the window's; Windows shows the
  * first icon group as the file's icon, so nothing may sort before it. */
 #define IDI_WINDOW 1
-/* The hand pointer, stored as an icon: its active point is the centre. */
-#define IDI_HAND 2
+/* The hand pointer, stored as an icon: its active point is the centre.
+ * (Not IDI_HAND: windows.h has that name for a system icon.) */
+#define IDI_HAND_POINTER 2
 /* The six images of icon group 1, numbered explicitly. */
 #define IDI_WINDOW_IMAGE_FIRST 30001
 

@@ -1,0 +1,46 @@
+// host.h - Form1's window: class, styles, centring, painting, pointer shape,
+// and the mouse, key and close messages turned into form events.
+#pragma once
+
+#include "launcher/form.h"
+#include "launcher/windows/pictures.h"
+#include "launcher/windows/win32.h"
+
+namespace launcher::win {
+
+class Host : public Surface {
+public:
+    Host(HINSTANCE instance, EventSink& sink);
+    ~Host() override;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    void show(int showCommand);
+    HWND handle() const { return window_; }
+    Form& form() { return form_; }
+
+    // Surface
+    void invalidate(const Rect& pixels) override;
+    void hide() override;
+    void destroy() override;
+    void captureMouse(bool on) override;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void onPaint();
+    bool onSetCursor(LPARAM lParam);
+    void onButton(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HINSTANCE instance_;
+    Form form_;
+    Pictures pictures_;
+    HCURSOR hand_ = nullptr;
+    HCURSOR arrow_ = nullptr;
+    HWND window_ = nullptr;
+    HDC canvas_ = nullptr;       // the off-screen copy of the client area
+    HBITMAP canvasBitmap_ = nullptr;
+    HGDIOBJ canvasOld_ = nullptr;
+};
+
+} // namespace launcher::win

@@ -1,0 +1,32 @@
+// pictures.h - the banner and the fourteen button pictures, drawn straight
+// from the bitmap resources' own bits: nothing is loaded or copied at start.
+#pragma once
+
+#include <array>
+
+#include "launcher/form.h"
+#include "launcher/windows/win32.h"
+
+namespace launcher::win {
+
+class Pictures {
+public:
+    explicit Pictures(HINSTANCE instance);
+
+    // Composes the client area inside `area` as the form shows it now:
+    // background colour, banner, then the visible pictures in stacking order.
+    void compose(HDC target, const RECT& area, const Form& form) const;
+
+private:
+    struct Dib {
+        const BITMAPINFO* info = nullptr;
+        const void* bits = nullptr;
+    };
+    static Dib find(HINSTANCE instance, int id);
+    static void draw(HDC target, const RECT& area, const Dib& dib, int x, int y);
+
+    Dib banner_;
+    std::array<Dib, kControlCount> controls_;
+};
+
+} // namespace launcher::win

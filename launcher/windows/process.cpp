@@ -1,0 +1,82 @@
+// process.cpp - process start for the web pages' command lines.
+#include "launcher/windows/process.h"
+
+#include <vector>
+
+#include "launcher/windows/ansi.h"
+#include "launcher/windows/failure.h"
+#include "launcher/windows/win32.h"
+
+namespace launcher::win {
+
+std::u16string programOfCommandLine(const std::u16string& commandLine) {
+    if (!commandLine.empty() && commandLine[0] == u'"') {
+        const std::size_t close = commandLine.find(u'"', 1);
+        return commandLine.substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1);
+    }
+    return commandLine.substr(0, commandLine.find_first_of(u" \t"));
+}
+
+bool isBareProgramName(const std::u16string& program) {
+    return !program.empty() && program.find_first_of(u"\\/:") == std::u16string::npos;
+}
+
+namespace {
+
+std::u16string windowsFolder(UINT (WINAPI* query)(LPWSTR, UINT)) {
+    wchar_t buffer[MAX_PATH];
+    const UINT length = query(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        raiseLastError("The system folder could not be found");
+    }
+    return fromWide(buffer, length);
+}
+
+// The search that CreateProcess would make for a bare name, less the program's
+// own folder and the current directory, which belong to whoever made the
+// installation set or the download folder.
+std::u16string findInSystemFolders(const std::u16string& program) {
+    const std::u16string folders = windowsFolder(GetSystemDirectoryW) + u";" + windowsFolder(GetWindowsDirectoryW);
+    std::vector<wchar_t> found(MAX_PATH);
+    for (;;) {
+        const DWORD length = SearchPathW(wide(folders), wide(program), L".exe", static_cast<DWORD>(found.size()),
+                                         found.data(), nullptr);
+        if (length == 0) {
+            const DWORD error = GetLastError();
+            raiseLastError("\"" + toAnsi(program) + "\" could not be found", error);
+        }
+        if (length < found.size()) {
+            return fromWide(found.data(), length);
+        }
+        found.resize(length);
+    }
+}
+
+} // namespace
+
+std::uint32_t startProcess(const std::u16string& commandLine, int showState) {
+    const std::u16string program = programOfCommandLine(commandLine);
+    std::u16string application;
+    if (isBareProgramName(program)) {
+        application = findInSystemFolders(program);
+    }
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showState);
+    PROCESS_INFORMATION started = {};
+    // CreateProcessW may write into the command line, so it gets a copy.
+    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+    line.push_back(L'\0');
+    if (!CreateProcessW(application.empty() ? nullptr : wide(application), line.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, nullptr, &startup, &started)) {
+        const DWORD error = GetLastError();
+        raiseLastError("\"" + toAnsi(commandLine) + "\" could not be started", error);
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return started.dwProcessId;
+}
+
+} // namespace launcher::win
