@@ -28,8 +28,10 @@ void Form1::ShowNormal(ButtonRole role) {
 
 void Form1::Form_Initialize() {
     SingleInstanceGuard();
-    const std::u16string launcherPath = LauncherPath(runtime_.appPath(), runtime_.appExeName());
-    CompatibilityLookup(launcherPath);
+    // Folder first, then name: as arguments of one call their order would be the compiler's.
+    const std::u16string folder = runtime_.appPath();
+    const std::u16string exeName = runtime_.appExeName();
+    CompatibilityLookup(LauncherPath(folder, exeName));
 }
 
 void Form1::SingleInstanceGuard() {

@@ -1,4 +1,4 @@
-// module_path.cpp - the application folder and executable name.
+// module_path.cpp - GetModuleFileNameW for any length of path.
 #include "launcher/windows/module_path.h"
 
 #include <vector>
@@ -7,19 +7,6 @@
 #include "launcher/windows/win32.h"
 
 namespace launcher::win {
-
-ModulePath splitModulePath(const std::u16string& fullPath) {
-    const std::size_t slash = fullPath.find_last_of(u"\\/");
-    std::u16string folder = slash == std::u16string::npos ? std::u16string() : fullPath.substr(0, slash);
-    const std::u16string file = slash == std::u16string::npos ? fullPath : fullPath.substr(slash + 1);
-    // A drive's root keeps its backslash ("C:\"), as every other folder
-    // is given without one.
-    if (folder.size() == 2 && folder[1] == u':') {
-        folder += u'\\';
-    }
-    const std::size_t dot = file.find_last_of(u'.');
-    return {folder, dot == std::u16string::npos ? file : file.substr(0, dot)};
-}
 
 std::u16string currentModuleFile() {
     // Paths longer than MAX_PATH exist; grow the buffer until the path fits.

@@ -3,23 +3,12 @@
 
 #include <vector>
 
+#include "launcher/paths.h"
 #include "launcher/windows/ansi.h"
 #include "launcher/windows/failure.h"
 #include "launcher/windows/win32.h"
 
 namespace launcher::win {
-
-std::u16string programOfCommandLine(const std::u16string& commandLine) {
-    if (!commandLine.empty() && commandLine[0] == u'"') {
-        const std::size_t close = commandLine.find(u'"', 1);
-        return commandLine.substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1);
-    }
-    return commandLine.substr(0, commandLine.find_first_of(u" \t"));
-}
-
-bool isBareProgramName(const std::u16string& program) {
-    return !program.empty() && program.find_first_of(u"\\/:") == std::u16string::npos;
-}
 
 namespace {
 

@@ -6,12 +6,6 @@
 
 namespace launcher::win {
 
-// The program a command line names: its first word, quoted or not.
-std::u16string programOfCommandLine(const std::u16string& commandLine);
-
-// True when a program is named without any folder ("rundll32").
-bool isBareProgramName(const std::u16string& program);
-
 // Starts the command line with the given show state and returns the new
 // process's id. A program named without a folder is looked for in the system
 // folders only, never beside the launcher or in the current directory; the

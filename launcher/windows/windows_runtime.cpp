@@ -1,6 +1,7 @@
 // windows_runtime.cpp - each operation of the run time on Win32.
 #include "launcher/windows/windows_runtime.h"
 
+#include "launcher/paths.h"
 #include "launcher/windows/ansi.h"
 #include "launcher/windows/failure.h"
 #include "launcher/windows/host.h"
