@@ -11,7 +11,7 @@ constexpr int kSwShowMinimized = 2;
 void ShellOpen(Runtime& runtime, Shell& shell, const std::u16string& path) {
     // The handle is asked for anew each time, never kept.
     const WindowHandle owner = runtime.windowHandle();
-    const std::string file = runtime.toAnsi(path);
+    const AnsiText file = runtime.toAnsi(path);
     shell.shellExecuteA(owner, nullptr, file.c_str(), nullptr, nullptr, kSwShowNormal);
 }
 

@@ -45,11 +45,11 @@ void Form1::SingleInstanceGuard() {
 // the launcher's own entry. Nothing is done with what it finds.
 void Form1::CompatibilityLookup(const std::u16string& launcherPath) {
     Registry::Key key = 0;
-    const std::string subKey = runtime_.toAnsi(texts::kCompatibilityKey);
+    const AnsiText subKey = runtime_.toAnsi(texts::kCompatibilityKey);
     if (registry_.createKeyA(Registry::kCurrentUser, subKey.c_str(), key) != 0) {
         return;
     }
-    const std::string valueName = runtime_.toAnsi(launcherPath);
+    const AnsiText valueName = runtime_.toAnsi(launcherPath);
     std::uint32_t type = 4; // REG_DWORD
     std::uint32_t data = 0;
     std::uint32_t size = sizeof data;

@@ -1,11 +1,14 @@
 // runtime.h - the operations that Form1's handlers may call: the form run
 // time's own, and the three Windows services behind the launch actions and the
-// compatibility lookup. Every operation raises RuntimeError when it fails.
+// compatibility lookup. An operation that fails raises the run time's error,
+// which no handler catches: on Windows that is the run time's error box and
+// the end of the program at the point of failure; elsewhere RuntimeError.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "launcher/controls.h"
 
@@ -17,6 +20,21 @@ public:
 };
 
 using WindowHandle = std::uintptr_t;
+
+// A text in the system's ANSI code page, for the ANSI forms of Windows
+// functions. (A byte vector rather than std::string: the Windows build then
+// carries no more of the C++ library than it uses.)
+class AnsiText {
+public:
+    AnsiText() : bytes_(1, '\0') {}
+    AnsiText(const char* bytes, std::size_t length) : bytes_(bytes, bytes + length) { bytes_.push_back('\0'); }
+
+    const char* c_str() const { return bytes_.data(); }
+    std::size_t size() const { return bytes_.size() - 1; }
+
+private:
+    std::vector<char> bytes_; // always ends in a NUL
+};
 
 class Runtime {
 public:
@@ -37,7 +55,7 @@ public:
     virtual std::uint32_t startProcess(const std::u16string& commandLine, int showState) = 0;
 
     // Texts for the ANSI forms of Windows functions, in the system code page.
-    virtual std::string toAnsi(const std::u16string& text) = 0;
+    virtual AnsiText toAnsi(const std::u16string& text) = 0;
 };
 
 // ShellExecuteA, with null for every pointer argument left out.

@@ -1,36 +1,39 @@
-// failure.cpp - the run time's error reporting.
+// failure.cpp - the run time's error box.
 #include "launcher/windows/failure.h"
-
-#include "launcher/runtime.h"
 
 namespace launcher::win {
 
 namespace {
 
-std::string systemMessage(DWORD error) {
-    char* text = nullptr;
+std::u16string decimal(unsigned long value) {
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+std::u16string systemMessage(DWORD error) {
+    wchar_t* text = nullptr;
     const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = length != 0 ? std::string(text, length) : "error " + std::to_string(error);
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::u16string message = length != 0 ? fromWide(text, length) : u"error";
     LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
+    while (!message.empty() && (message.back() == u'\n' || message.back() == u'\r' || message.back() == u' ')) {
         message.pop_back();
     }
-    return message;
+    return message + u" (" + decimal(error) + u")";
 }
 
 } // namespace
 
-void raiseLastError(const std::string& what, DWORD error) {
-    throw RuntimeError(what + ": " + systemMessage(error));
-}
+void failWithLastError(const std::u16string& what, DWORD error) { fail(what + u":\n" + systemMessage(error)); }
 
-void reportAndExit(const char* message) {
-    const std::string text = std::string("Run-time error.\n\n") + message;
-    // The text is ours and ASCII apart from what the system said, which
-    // comes in the ANSI code page, so the ANSI box shows it as it came.
-    MessageBoxA(nullptr, text.c_str(), "Tamberlode 2017 Setup", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+void fail(const std::u16string& message) {
+    const std::u16string text = u"Run-time error.\n\n" + message;
+    MessageBoxW(nullptr, wide(text), L"Tamberlode 2017 Setup", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     ExitProcess(1);
 }
 

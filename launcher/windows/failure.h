@@ -1,5 +1,6 @@
-// failure.h - turning a failed Windows call into the run time's error, and the
-// run time's own error box for an error that no handler catches.
+// failure.h - the run time's error: a failed Windows call, or any other
+// failure no handler can go on from, shows the run time's own error box and
+// ends the program there. Changes made before the failure stay made.
 #pragma once
 
 #include <string>
@@ -8,10 +9,10 @@
 
 namespace launcher::win {
 
-// Throws RuntimeError naming what failed and the system's words for why.
-[[noreturn]] void raiseLastError(const std::string& what, DWORD error = GetLastError());
+// Names what failed and adds the system's words for why.
+[[noreturn]] void failWithLastError(const std::u16string& what, DWORD error = GetLastError());
 
-// Shows the error box and ends the program.
-[[noreturn]] void reportAndExit(const char* message);
+// Shows the error box with the message and ends the program.
+[[noreturn]] void fail(const std::u16string& message);
 
 } // namespace launcher::win

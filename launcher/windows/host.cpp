@@ -45,7 +45,7 @@ void registerClass(HINSTANCE instance, WNDPROC windowProc) {
     wc.hbrBackground = nullptr; // painting covers everything; no erase
     wc.lpszClassName = kClassName;
     if (RegisterClassExW(&wc) == 0) {
-        raiseLastError("The window class could not be registered");
+        failWithLastError(u"The window class could not be registered");
     }
 }
 
@@ -72,7 +72,7 @@ Host::Host(HINSTANCE instance, EventSink& sink)
     hand_ = loadIcon(instance, IDI_HAND_POINTER, 32);
     arrow_ = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
     if (hand_ == nullptr) {
-        raiseLastError("The hand pointer could not be loaded");
+        failWithLastError(u"The hand pointer could not be loaded");
     }
     registerClass(instance, windowProc);
     const RECT r = centredWindowRect();
@@ -81,7 +81,7 @@ Host::Host(HINSTANCE instance, EventSink& sink)
                                    kStyle, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
                                    instance, this);
     if (created == nullptr) {
-        raiseLastError("The window could not be created");
+        failWithLastError(u"The window could not be created");
     }
 }
 
@@ -139,13 +139,7 @@ LRESULT CALLBACK Host::windowProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    // No error may cross back into the system's code: a failing operation
-    // ends the program here, with the run time's error box.
-    try {
-        return self->onMessage(window, message, wParam, lParam);
-    } catch (const std::exception& e) {
-        reportAndExit(e.what());
-    }
+    return self->onMessage(window, message, wParam, lParam);
 }
 
 LRESULT Host::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -231,7 +225,7 @@ void Host::onPaint() {
         canvasBitmap_ = CreateCompatibleBitmap(screen, clientWidthPixels(), clientHeightPixels());
         if (canvas_ == nullptr || canvasBitmap_ == nullptr) {
             EndPaint(window_, &ps);
-            raiseLastError("The window could not be drawn");
+            failWithLastError(u"The window could not be drawn");
         }
         canvasOld_ = SelectObject(canvas_, canvasBitmap_);
     }

@@ -20,7 +20,7 @@ bool claimSingleInstance() {
         if (error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_HANDLE) {
             return true;
         }
-        raiseLastError("The launcher could not check for another instance of itself", error);
+        failWithLastError(u"The launcher could not check for another instance of itself", error);
     }
     if (error == ERROR_ALREADY_EXISTS) {
         // Let go at once, so that our message box does not keep the name

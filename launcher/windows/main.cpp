@@ -1,7 +1,6 @@
 // main.cpp - the launcher's entry point: makes the run time, raises Form1's
 // Initialize, builds and shows the window, and runs the message loop.
 #include "launcher/form1.h"
-#include "launcher/windows/failure.h"
 #include "launcher/windows/host.h"
 #include "launcher/windows/instance.h"
 #include "launcher/windows/services.h"
@@ -15,24 +14,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // only, never from the folder the launcher was started from.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 
-    try {
-        win::WindowsRuntime runtime(win::claimSingleInstance());
-        win::WindowsShell shell;
-        win::WindowsRegistry registry;
-        Form1 form1(runtime, shell, registry);
-        form1.Form_Initialize();
+    win::WindowsRuntime runtime(win::claimSingleInstance());
+    win::WindowsShell shell;
+    win::WindowsRegistry registry;
+    Form1 form1(runtime, shell, registry);
+    form1.Form_Initialize();
 
-        win::Host host(instance, form1);
-        runtime.attach(host);
-        host.show(showCommand);
+    win::Host host(instance, form1);
+    runtime.attach(host);
+    host.show(showCommand);
 
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        return 0;
-    } catch (const std::exception& e) {
-        win::reportAndExit(e.what());
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
+    return 0;
 }

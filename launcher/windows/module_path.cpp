@@ -14,7 +14,7 @@ std::u16string currentModuleFile() {
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) {
-            raiseLastError("The program's own path could not be read");
+            failWithLastError(u"The program's own path could not be read");
         }
         if (length < buffer.size()) {
             return fromWide(buffer.data(), length);

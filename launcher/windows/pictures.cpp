@@ -19,7 +19,7 @@ Pictures::Dib Pictures::find(HINSTANCE instance, int id) {
     HGLOBAL loaded = resource != nullptr ? LoadResource(instance, resource) : nullptr;
     const auto* info = loaded != nullptr ? static_cast<const BITMAPINFO*>(LockResource(loaded)) : nullptr;
     if (info == nullptr) {
-        raiseLastError("Picture " + std::to_string(id) + " is missing from the program file");
+        failWithLastError(u"A picture is missing from the program file");
     }
     const auto* bits = reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize;
     return {info, bits};

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "launcher/paths.h"
-#include "launcher/windows/ansi.h"
 #include "launcher/windows/failure.h"
 #include "launcher/windows/win32.h"
 
@@ -16,7 +15,7 @@ std::u16string windowsFolder(UINT (WINAPI* query)(LPWSTR, UINT)) {
     wchar_t buffer[MAX_PATH];
     const UINT length = query(buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) {
-        raiseLastError("The system folder could not be found");
+        failWithLastError(u"The system folder could not be found");
     }
     return fromWide(buffer, length);
 }
@@ -32,7 +31,7 @@ std::u16string findInSystemFolders(const std::u16string& program) {
                                          found.data(), nullptr);
         if (length == 0) {
             const DWORD error = GetLastError();
-            raiseLastError("\"" + toAnsi(program) + "\" could not be found", error);
+            failWithLastError(u"\"" + program + u"\" could not be found", error);
         }
         if (length < found.size()) {
             return fromWide(found.data(), length);
@@ -61,7 +60,7 @@ std::uint32_t startProcess(const std::u16string& commandLine, int showState) {
     if (!CreateProcessW(application.empty() ? nullptr : wide(application), line.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, &started)) {
         const DWORD error = GetLastError();
-        raiseLastError("\"" + toAnsi(commandLine) + "\" could not be started", error);
+        failWithLastError(u"\"" + commandLine + u"\" could not be started", error);
     }
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);

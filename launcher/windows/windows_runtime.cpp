@@ -13,7 +13,7 @@ namespace launcher::win {
 
 Host& WindowsRuntime::host() {
     if (host_ == nullptr) {
-        throw RuntimeError("Form1 is not loaded");
+        fail(u"Form1 is not loaded");
     }
     return *host_;
 }
@@ -33,7 +33,7 @@ std::u16string WindowsRuntime::appExeName() { return splitModulePath(currentModu
 void WindowsRuntime::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {
     HWND owner = host_ != nullptr ? host_->handle() : nullptr;
     if (MessageBoxW(owner, wide(prompt), wide(title), static_cast<UINT>(style)) == 0) {
-        raiseLastError("A message could not be shown");
+        failWithLastError(u"A message could not be shown");
     }
 }
 
@@ -43,6 +43,6 @@ std::uint32_t WindowsRuntime::startProcess(const std::u16string& commandLine, in
     return win::startProcess(commandLine, showState);
 }
 
-std::string WindowsRuntime::toAnsi(const std::u16string& text) { return win::toAnsi(text); }
+AnsiText WindowsRuntime::toAnsi(const std::u16string& text) { return win::toAnsi(text); }
 
 } // namespace launcher::win

@@ -25,7 +25,7 @@ public:
     void messageBox(const std::u16string& prompt, int style, const std::u16string& title) override;
     [[noreturn]] void endProgram() override;
     std::uint32_t startProcess(const std::u16string& commandLine, int showState) override;
-    std::string toAnsi(const std::u16string& text) override;
+    AnsiText toAnsi(const std::u16string& text) override;
 
 private:
     Host& host();
