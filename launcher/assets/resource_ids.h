@@ -11,6 +11,8 @@
 #define IDI_HAND_POINTER 2
 /* The six images of icon group 1, numbered explicitly. */
 #define IDI_WINDOW_IMAGE_FIRST 30001
+/* The one image of the hand's icon group, clear of the window icon's. */
+#define IDI_HAND_IMAGE 30101
 
 #define IDB_BANNER 100
 /* The fourteen button pictures: IDB_CONTROL_BASE + place in the stacking

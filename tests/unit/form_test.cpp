@@ -39,6 +39,13 @@ protected:
         sink.log.clear();
         surface.log.clear();
     }
+    // A move, a click and Esc over Install: input of every kind.
+    void sendEveryInput() {
+        form.pointerMove(at(200, 440));
+        form.buttonDown(at(200, 440, launcher::LeftButton));
+        form.buttonUp(at(200, 440, launcher::LeftButton));
+        form.keyPress(27);
+    }
 };
 
 const ButtonRole kRoles[] = {ButtonRole::Install,           ButtonRole::Exit,
@@ -207,10 +214,7 @@ TEST_F(FormTest, RequestsAndEventsDuringTheUnloadHaveNoEffect) {
         form.hide();
         form.unload();
         form.closeRequested();
-        form.pointerMove(at(200, 440));
-        form.buttonDown(at(200, 440, launcher::LeftButton));
-        form.buttonUp(at(200, 440, launcher::LeftButton));
-        form.keyPress(27);
+        sendEveryInput();
         EXPECT_EQ(form.state(), FormState::Unloading);
     };
     form.closeRequested();
@@ -222,10 +226,7 @@ TEST_F(FormTest, HiddenWindowTakesNoInputButStillUnloadsOnce) {
     form.hide();
     EXPECT_EQ(form.state(), FormState::Hidden);
     form.hide();
-    form.pointerMove(at(200, 440));
-    form.buttonDown(at(200, 440, launcher::LeftButton));
-    form.buttonUp(at(200, 440, launcher::LeftButton));
-    form.keyPress(27);
+    sendEveryInput();
     EXPECT_TRUE(sink.log.empty());
     form.unload();
     EXPECT_EQ(sink.log, (Log{"unload cancel=false"}));
@@ -238,10 +239,7 @@ TEST_F(FormTest, UnloadedWindowIgnoresEverything) {
     form.closeRequested();
     form.unload();
     form.hide();
-    form.pointerMove(at(200, 440));
-    form.buttonDown(at(200, 440, launcher::LeftButton));
-    form.buttonUp(at(200, 440, launcher::LeftButton));
-    form.keyPress(27);
+    sendEveryInput();
     EXPECT_TRUE(sink.log.empty());
     EXPECT_TRUE(surface.log.empty());
     EXPECT_EQ(form.state(), FormState::Unloaded);

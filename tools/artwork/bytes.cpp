@@ -1,0 +1,16 @@
+// bytes.cpp - writing finished files.
+#include "bytes.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace artwork {
+
+void writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace artwork
