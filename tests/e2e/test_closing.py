@@ -87,3 +87,19 @@ def test_page_with_rundll32_missing_shows_the_error_then_ends(launched):
     b.x.key("Return")
     assert b.ended(b.proc, 10), f"still running after its error box {boxes} was dismissed"
     assert b.rec.starts() == []
+
+
+def test_end_of_the_windows_session_unloads_it(bench):
+    # wineboot -e sends WM_QUERYENDSESSION and WM_ENDSESSION to every
+    # top-level window, as a log-off does, and then ends what is left; the
+    # window trace shows that the launcher hid and destroyed its window itself.
+    bench.proc = bench.launch_and_wait(env={"WINEDEBUG": "+pid,+win"})
+    bench.wine.run(["wineboot", "-e"])
+    assert bench.ended(bench.proc, 10), "the end of the session did not end the launcher"
+    own = "%04x:" % int(bench.info["pid"])
+    with open(bench.proc.log_path, "rb") as f:
+        trace = [line for line in f.read().decode("utf-8", "replace").splitlines() if line.startswith(own)]
+    hidden = [i for i, line in enumerate(trace) if "show_window" in line and "cmd=0," in line]
+    destroyed = [i for i, line in enumerate(trace) if "NtUserDestroyWindow" in line]
+    assert hidden and destroyed, "the launcher neither hid nor destroyed its window: it was ended from outside"
+    assert hidden[0] < destroyed[0], "the window was destroyed before it left the screen"
