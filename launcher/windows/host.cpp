@@ -68,7 +68,7 @@ RECT centredWindowRect() {
 } // namespace
 
 Host::Host(HINSTANCE instance, EventSink& sink)
-    : instance_(instance), form_(*this, sink), pictures_(instance) {
+    : form_(*this, sink), pictures_(instance) {
     hand_ = loadIcon(instance, IDI_HAND_POINTER, 32);
     arrow_ = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
     if (hand_ == nullptr) {

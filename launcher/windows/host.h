@@ -32,7 +32,6 @@ private:
     bool onSetCursor(LPARAM lParam);
     void onButton(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HINSTANCE instance_;
     Form form_;
     Pictures pictures_;
     HCURSOR hand_ = nullptr;
