@@ -141,14 +141,20 @@ static int screen_shows_icon(HICON icon, int size, RECT area, POINT *at)
     return found;
 }
 
-static int cmd_window(const wchar_t *caption, const wchar_t *program)
+/* Reports how many top-level windows bear the caption; the first, if any. */
+static HWND first_top(const wchar_t *caption)
 {
     HWND found[MAX_FOUND];
     int n = find_top(caption, found);
     printf("count=%d\n", n);
-    if (n == 0)
+    return n > 0 ? found[0] : NULL;
+}
+
+static int cmd_window(const wchar_t *caption, const wchar_t *program)
+{
+    HWND w = first_top(caption);
+    if (!w)
         return 0;
-    HWND w = found[0];
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
     RECT wr, cr, work;
@@ -217,12 +223,9 @@ static BOOL CALLBACK report_child(HWND c, LPARAM lp)
 
 static int cmd_msgbox(const wchar_t *title)
 {
-    HWND found[MAX_FOUND];
-    int n = find_top(title, found);
-    printf("count=%d\n", n);
-    if (n == 0)
+    HWND w = first_top(title);
+    if (!w)
         return 0;
-    HWND w = found[0];
     DWORD pid = 0;
     wchar_t cls[128];
     GetWindowThreadProcessId(w, &pid);
