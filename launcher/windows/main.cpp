@@ -1,6 +1,7 @@
 // main.cpp - the launcher's entry point: makes the run time, raises Form1's
 // Initialize, builds and shows the window, and runs the message loop.
 #include "launcher/form1.h"
+#include "launcher/windows/dll_search.h"
 #include "launcher/windows/host.h"
 #include "launcher/windows/instance.h"
 #include "launcher/windows/services.h"
@@ -10,9 +11,8 @@
 using namespace launcher;
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    // First of all: DLLs loaded by name from here on come from system32
-    // only, never from the folder the launcher was started from.
-    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // First of all, before anything can load a DLL by name.
+    win::restrictDllSearchToSystem32();
 
     win::WindowsRuntime runtime(win::claimSingleInstance());
     win::WindowsShell shell;

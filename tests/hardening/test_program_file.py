@@ -52,7 +52,14 @@ def test_dlls_that_system_dlls_import_come_from_system32(pe):
     assert config.SecurityCookie == 0 and config.SEHandlerTable == 0 and config.SEHandlerCount == 0
 
 
-def test_dlls_loaded_by_name_come_from_system32(pe):
+def test_dll_search_guard_is_looked_up_not_imported(pe):
+    # Imported, it would keep the program from loading at all where kernel32
+    # lacks it (Vista, Windows 7 without its loader update); the program
+    # looks it up by name instead. Wine's relay trace shows the call itself
+    # (test_planting.py).
     kernel32 = next(e for e in pe.DIRECTORY_ENTRY_IMPORT if e.dll.decode().lower() == "kernel32.dll")
     names = {i.name.decode() for i in kernel32.imports if i.name}
-    assert "SetDefaultDllDirectories" in names
+    assert "SetDefaultDllDirectories" not in names
+    assert {"GetModuleHandleW", "GetProcAddress"} <= names
+    rdata = next(s for s in pe.sections if s.Name.rstrip(b"\0") == b".rdata")
+    assert b"SetDefaultDllDirectories\0" in rdata.get_data()
