@@ -18,12 +18,15 @@ public:
     void compose(HDC target, const RECT& area, const Form& form) const;
 
 private:
+    // A picture's bits where the program file holds them, and its place on
+    // the client area, both worked out once.
     struct Dib {
         const BITMAPINFO* info = nullptr;
         const void* bits = nullptr;
+        RECT placed = {};
     };
-    static Dib find(HINSTANCE instance, int id);
-    static void draw(HDC target, const RECT& area, const Dib& dib, int x, int y);
+    static Dib find(HINSTANCE instance, int id, int left, int top);
+    static void draw(HDC target, const RECT& area, const Dib& dib);
 
     Dib banner_;
     std::array<Dib, kControlCount> controls_;

@@ -1,7 +1,6 @@
 // windows_runtime.cpp - each operation of the run time on Win32.
 #include "launcher/windows/windows_runtime.h"
 
-#include "launcher/paths.h"
 #include "launcher/windows/ansi.h"
 #include "launcher/windows/failure.h"
 #include "launcher/windows/host.h"
@@ -26,9 +25,16 @@ void WindowsRuntime::hideForm() { host().form().hide(); }
 
 void WindowsRuntime::unloadForm() { host().form().unload(); }
 
-std::u16string WindowsRuntime::appPath() { return splitModulePath(currentModuleFile()).folder; }
+const ModulePath& WindowsRuntime::modulePath() {
+    if (!modulePath_) {
+        modulePath_ = splitModulePath(currentModuleFile());
+    }
+    return *modulePath_;
+}
 
-std::u16string WindowsRuntime::appExeName() { return splitModulePath(currentModuleFile()).name; }
+std::u16string WindowsRuntime::appPath() { return modulePath().folder; }
+
+std::u16string WindowsRuntime::appExeName() { return modulePath().name; }
 
 void WindowsRuntime::messageBox(const std::u16string& prompt, int style, const std::u16string& title) {
     HWND owner = host_ != nullptr ? host_->handle() : nullptr;

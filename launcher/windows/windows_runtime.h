@@ -1,6 +1,9 @@
 // windows_runtime.h - the form run time's operations for Form1's handlers.
 #pragma once
 
+#include <optional>
+
+#include "launcher/paths.h"
 #include "launcher/runtime.h"
 
 namespace launcher::win {
@@ -29,9 +32,11 @@ public:
 
 private:
     Host& host();
+    const ModulePath& modulePath();
 
     const bool previousInstance_;
     Host* host_ = nullptr;
+    std::optional<ModulePath> modulePath_; // read once: the file does not move while it runs
 };
 
 } // namespace launcher::win
