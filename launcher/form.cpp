@@ -39,6 +39,12 @@ void Form::pointerMove(const MouseArgs& args) {
         return;
     }
     sink_.mouseMove(route(args.x, args.y), args);
+    // The window system asks for the shape only while nothing holds the
+    // mouse; while a button is held the moves set it, by the visibility the
+    // handler has just left.
+    if (heldButtons_ != 0 && accepting()) {
+        surface_.showPointer(pointerAt(args.x, args.y));
+    }
 }
 
 void Form::buttonDown(const MouseArgs& args) {
@@ -65,7 +71,7 @@ void Form::buttonUp(const MouseArgs& args) {
         captured_.reset();
     }
     sink_.mouseUp(target, args);
-    if (endsCapture && state_ != FormState::Unloaded) {
+    if (endsCapture && state_ != FormState::Unloaded && state_ != FormState::Halted) {
         surface_.captureMouse(false);
     }
 }
@@ -89,7 +95,7 @@ void Form::closeRequested() {
 }
 
 void Form::hide() {
-    if (state_ == FormState::Unloaded) {
+    if (state_ == FormState::Unloaded || state_ == FormState::Halted) {
         return;
     }
     surface_.hide();
@@ -102,7 +108,7 @@ void Form::hide() {
 // while it is already under way has no further effect. The launcher never
 // cancels an unload, so the flag is handed to the handler and not read back.
 void Form::unload() {
-    if (state_ == FormState::Unloading || state_ == FormState::Unloaded) {
+    if (state_ == FormState::Unloading || state_ == FormState::Unloaded || state_ == FormState::Halted) {
         return;
     }
     state_ = FormState::Unloading;
@@ -112,6 +118,19 @@ void Form::unload() {
     heldButtons_ = 0;
     captured_.reset();
     surface_.destroy();
+}
+
+// The mouse is let go too: a failure in a release handler comes before the
+// release of the capture, and a window holding it would keep every click
+// from the error box.
+void Form::halt() {
+    if (state_ == FormState::Unloaded || state_ == FormState::Halted) {
+        return;
+    }
+    state_ = FormState::Halted;
+    heldButtons_ = 0;
+    captured_.reset();
+    surface_.captureMouse(false);
 }
 
 } // namespace launcher

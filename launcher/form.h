@@ -38,6 +38,9 @@ public:
     virtual void unload(bool& cancel) = 0;
 };
 
+// The pointer's shape over the client area.
+enum class Pointer { Arrow, Hand };
+
 // What the model asks of the platform window.
 class Surface {
 public:
@@ -46,9 +49,12 @@ public:
     virtual void hide() = 0;
     virtual void destroy() = 0;
     virtual void captureMouse(bool on) = 0;
+    virtual void showPointer(Pointer shape) = 0;
 };
 
-enum class FormState { Shown, Hidden, Unloading, Unloaded };
+// Halted: the run time's error box is up and the program ends once it is
+// dismissed; from then on nothing reaches a handler.
+enum class FormState { Shown, Hidden, Unloading, Unloaded, Halted };
 
 class Form {
 public:
@@ -59,6 +65,8 @@ public:
 
     // The topmost visible control under a client-area point, if any.
     Target hitTest(int x, int y) const;
+    // The hand over any visible picture, else the arrow.
+    Pointer pointerAt(int x, int y) const { return hitTest(x, y) ? Pointer::Hand : Pointer::Arrow; }
 
     FormState state() const { return state_; }
 
@@ -74,6 +82,10 @@ public:
     // Operations for the handlers.
     void hide();
     void unload();
+
+    // A failure the program cannot go on from: the window takes no more
+    // input, runs no handler and can no longer be closed or unloaded.
+    void halt();
 
 private:
     bool accepting() const { return state_ == FormState::Shown; }

@@ -5,6 +5,8 @@ namespace launcher::win {
 
 namespace {
 
+ErrorBoxOwner* errorBoxOwner = nullptr;
+
 std::u16string decimal(unsigned long value) {
     std::u16string digits;
     do {
@@ -29,11 +31,23 @@ std::u16string systemMessage(DWORD error) {
 
 } // namespace
 
+void setErrorBoxOwner(ErrorBoxOwner* owner) { errorBoxOwner = owner; }
+
 void failWithLastError(const std::u16string& what, DWORD error) { fail(what + u":\n" + systemMessage(error)); }
 
 void fail(const std::u16string& message) {
+    // The box's own message loop goes on dispatching the window's messages;
+    // only a paint can get through, and should that fail too there is no
+    // second box.
+    static bool boxUp = false;
+    if (boxUp) {
+        ExitProcess(1);
+    }
+    boxUp = true;
     const std::u16string text = u"Run-time error.\n\n" + message;
-    MessageBoxW(nullptr, wide(text), L"Tamberlode 2017 Setup", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    // Owned by the window, the box stays above it and disables it until the end.
+    HWND owner = errorBoxOwner != nullptr ? errorBoxOwner->haltForErrorBox() : nullptr;
+    MessageBoxW(owner, wide(text), L"Tamberlode 2017 Setup", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     ExitProcess(1);
 }
 

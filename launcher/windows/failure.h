@@ -9,10 +9,25 @@
 
 namespace launcher::win {
 
+// The window that the error box stands over. While the box is up that window
+// takes no input and runs no handler: nothing can start, fail again or close
+// the window under a message not yet read.
+class ErrorBoxOwner {
+public:
+    virtual ~ErrorBoxOwner() = default;
+    // Stops the window and returns it, or null once it is gone.
+    virtual HWND haltForErrorBox() = 0;
+};
+
+// The window, once it exists; null again before it goes.
+void setErrorBoxOwner(ErrorBoxOwner* owner);
+
 // Names what failed and adds the system's words for why.
 [[noreturn]] void failWithLastError(const std::u16string& what, DWORD error = GetLastError());
 
-// Shows the error box with the message and ends the program.
+// Shows the error box with the message and ends the program once it is
+// dismissed. There is only ever one: a failure while it is up ends the program
+// at once.
 [[noreturn]] void fail(const std::u16string& message);
 
 } // namespace launcher::win

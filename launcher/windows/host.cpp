@@ -75,7 +75,8 @@ Host::Host(HINSTANCE instance, EventSink& sink)
         failWithLastError(u"The hand pointer could not be loaded");
     }
     registerClass(instance, windowProc);
-    const RECT r = centredWindowRect();
+    placed_ = centredWindowRect();
+    const RECT& r = placed_;
     // The handle is kept at WM_NCCREATE, before CreateWindowExW returns.
     HWND created = CreateWindowExW(kExStyle, kClassName, reinterpret_cast<const wchar_t*>(kForm1Window.caption),
                                    kStyle, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
@@ -83,9 +84,11 @@ Host::Host(HINSTANCE instance, EventSink& sink)
     if (created == nullptr) {
         failWithLastError(u"The window could not be created");
     }
+    setErrorBoxOwner(this);
 }
 
 Host::~Host() {
+    setErrorBoxOwner(nullptr);
     if (canvas_ != nullptr) {
         SelectObject(canvas_, canvasOld_);
         DeleteDC(canvas_);
@@ -96,8 +99,18 @@ Host::~Host() {
     }
 }
 
+// The window has one size and one place. A start that asks for it maximized
+// (a shortcut set to Maximized, start /max) shows it as it opens normally; a
+// minimized start stays minimized and restores to that place.
 void Host::show(int showCommand) {
-    ShowWindow(window_, showCommand);
+    ShowWindow(window_, showCommand == SW_SHOWMAXIMIZED ? SW_SHOWNORMAL : showCommand);
+    // Windows may show a process's first window in the starter's show state
+    // whatever it is passed. Maximized, the window still keeps its size and
+    // place (WM_GETMINMAXINFO); the restore gives it back the normal state, in
+    // which it can be moved, without moving it.
+    if (IsZoomed(window_)) {
+        ShowWindow(window_, SW_RESTORE);
+    }
     UpdateWindow(window_);
 }
 
@@ -129,6 +142,13 @@ void Host::captureMouse(bool on) {
     }
 }
 
+void Host::showPointer(Pointer shape) { SetCursor(shape == Pointer::Hand ? hand_ : arrow_); }
+
+HWND Host::haltForErrorBox() {
+    form_.halt();
+    return window_;
+}
+
 LRESULT CALLBACK Host::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<Host*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -148,6 +168,9 @@ LRESULT Host::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 1; // the paint covers every pixel
     case WM_PAINT:
         onPaint();
+        return 0;
+    case WM_GETMINMAXINFO:
+        onGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_SETCURSOR:
         if (onSetCursor(lParam)) {
@@ -210,10 +233,20 @@ bool Host::onSetCursor(LPARAM lParam) {
         return false; // the frame's own pointers
     }
     POINT p;
-    GetCursorPos(&p);
-    ScreenToClient(window_, &p);
-    SetCursor(form_.hitTest(p.x, p.y) ? hand_ : arrow_);
+    // Fails where the desktop takes no input (a locked screen, a secure
+    // desktop); the system's own handling then stands.
+    if (!GetCursorPos(&p) || !ScreenToClient(window_, &p)) {
+        return false;
+    }
+    showPointer(form_.pointerAt(p.x, p.y));
     return true;
+}
+
+// However the window comes to be maximized, maximized is the size and place
+// it was built with.
+void Host::onGetMinMaxInfo(MINMAXINFO& info) const {
+    info.ptMaxSize = {placed_.right - placed_.left, placed_.bottom - placed_.top};
+    info.ptMaxPosition = {placed_.left, placed_.top};
 }
 
 // Every paint is composed off screen and put on the screen in one blit.

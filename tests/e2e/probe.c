@@ -3,6 +3,8 @@
  * still runs. Prints "key=value" lines in UTF-8 for the test bench to parse.
  *
  *   probe.exe window <caption> [<program whose icon group 1 to compare>]
+ *   probe.exe show <caption> <show command>   ShowWindow from outside
+ *   probe.exe close <caption>                 posts WM_CLOSE
  *   probe.exe msgbox <title>
  *   probe.exe alive <process id>
  *   probe.exe list                 every visible top-level window: pid, caption
@@ -29,23 +31,32 @@ static void print_kv(const char *key, const wchar_t *value)
 
 struct search {
     const wchar_t *caption;
+    int dialogs; /* message boxes count too */
     HWND found[MAX_FOUND];
     int count;
 };
+
+static int is_dialog(HWND hwnd)
+{
+    wchar_t cls[64];
+    GetClassNameW(hwnd, cls, 64);
+    return wcscmp(cls, L"#32770") == 0;
+}
 
 static BOOL CALLBACK collect_top(HWND hwnd, LPARAM lp)
 {
     struct search *s = (struct search *)lp;
     wchar_t text[512];
     GetWindowTextW(hwnd, text, 512);
-    if (wcscmp(text, s->caption) == 0 && IsWindowVisible(hwnd) && s->count < MAX_FOUND)
+    if (wcscmp(text, s->caption) == 0 && IsWindowVisible(hwnd) && (s->dialogs || !is_dialog(hwnd)) &&
+        s->count < MAX_FOUND)
         s->found[s->count++] = hwnd;
     return TRUE;
 }
 
-static int find_top(const wchar_t *caption, HWND *found)
+static int find_top(const wchar_t *caption, int dialogs, HWND *found)
 {
-    struct search s = {caption, {0}, 0};
+    struct search s = {caption, dialogs, {0}, 0};
     EnumWindows(collect_top, (LPARAM)&s);
     memcpy(found, s.found, sizeof s.found);
     return s.count;
@@ -141,18 +152,19 @@ static int screen_shows_icon(HICON icon, int size, RECT area, POINT *at)
     return found;
 }
 
-/* Reports how many top-level windows bear the caption; the first, if any. */
-static HWND first_top(const wchar_t *caption)
+/* Reports how many top-level windows bear the caption; the first, if any.
+ * The launcher's error box bears its caption too: a window is never a box. */
+static HWND first_top(const wchar_t *caption, int dialogs)
 {
     HWND found[MAX_FOUND];
-    int n = find_top(caption, found);
+    int n = find_top(caption, dialogs, found);
     printf("count=%d\n", n);
     return n > 0 ? found[0] : NULL;
 }
 
 static int cmd_window(const wchar_t *caption, const wchar_t *program)
 {
-    HWND w = first_top(caption);
+    HWND w = first_top(caption, 0);
     if (!w)
         return 0;
     DWORD pid = 0;
@@ -171,6 +183,8 @@ static int cmd_window(const wchar_t *caption, const wchar_t *program)
     printf("window=%ld,%ld,%ld,%ld\n", wr.left, wr.top, wr.right, wr.bottom);
     printf("work=%ld,%ld,%ld,%ld\n", work.left, work.top, work.right, work.bottom);
     printf("unicode=%d\n", IsWindowUnicode(w) ? 1 : 0);
+    printf("enabled=%d\nzoomed=%d\niconic=%d\n", IsWindowEnabled(w) ? 1 : 0, IsZoomed(w) ? 1 : 0,
+           IsIconic(w) ? 1 : 0);
     wchar_t fg[512] = L"";
     GetWindowTextW(GetForegroundWindow(), fg, 512);
     print_kv("foreground", fg);
@@ -223,7 +237,7 @@ static BOOL CALLBACK report_child(HWND c, LPARAM lp)
 
 static int cmd_msgbox(const wchar_t *title)
 {
-    HWND w = first_top(title);
+    HWND w = first_top(title, 1);
     if (!w)
         return 0;
     DWORD pid = 0;
@@ -300,12 +314,32 @@ static int cmd_alive(const wchar_t *pid_text)
     return 0;
 }
 
+/* What a window manager or a taskbar does to a window from outside. */
+static int cmd_show(const wchar_t *caption, const wchar_t *command)
+{
+    HWND w = first_top(caption, 0);
+    if (w)
+        ShowWindow(w, _wtoi(command));
+    return 0;
+}
+
+static int cmd_close(const wchar_t *caption)
+{
+    HWND w = first_top(caption, 0);
+    printf("posted=%d\n", w && PostMessageW(w, WM_CLOSE, 0, 0) ? 1 : 0);
+    return 0;
+}
+
 int main(void)
 {
     int argc;
     wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (argc >= 3 && wcscmp(argv[1], L"window") == 0)
         return cmd_window(argv[2], argc >= 4 ? argv[3] : NULL);
+    if (argc >= 4 && wcscmp(argv[1], L"show") == 0)
+        return cmd_show(argv[2], argv[3]);
+    if (argc >= 3 && wcscmp(argv[1], L"close") == 0)
+        return cmd_close(argv[2]);
     if (argc >= 3 && wcscmp(argv[1], L"msgbox") == 0)
         return cmd_msgbox(argv[2]);
     if (argc >= 3 && wcscmp(argv[1], L"alive") == 0)
@@ -314,6 +348,6 @@ int main(void)
         return cmd_volatile(argv[2]);
     if (argc >= 2 && wcscmp(argv[1], L"list") == 0)
         return cmd_list();
-    fprintf(stderr, "usage: probe.exe window <caption> [<program>] | msgbox <title> | alive <pid>\n");
+    fprintf(stderr, "usage: probe.exe window <caption> [<program>] | show <caption> <n> | close <caption> | msgbox <title> | alive <pid> | list | volatile <subkey>\n");
     return 2;
 }

@@ -5,6 +5,7 @@ import time
 import pytest
 
 import bench as benchlib
+from conftest import CAPTION
 
 HOLD = {"REC_HOLD_MS": "5000"}
 
@@ -72,7 +73,7 @@ def test_other_keys_leave_it_open(launched):
     assert b.launcher_extra_windows() == []
 
 
-def test_page_with_rundll32_missing_shows_the_error_then_ends(launched):
+def test_page_with_rundll32_missing_shows_the_error_over_a_stopped_window_then_ends(launched):
     b = launched
     for folder in ("system32", "syswow64"):
         path = os.path.join(b.wine.prefix, "drive_c", "windows", folder, "rundll32.exe")
@@ -84,6 +85,17 @@ def test_page_with_rundll32_missing_shows_the_error_then_ends(launched):
     boxes = benchlib.wait_until(b.launcher_extra_windows, 10)
     assert boxes, "no error message when rundll32 could not be started"
     assert b.proc.poll() is None, "ended before the error was shown"
+    assert b.window()["enabled"] == "0", "the window under the error box still takes input"
+
+    # Neither button beside the box does anything, nor does a close request.
+    for button in ("Install", "VisitOurWebSite"):
+        b.point_at(button)
+        b.x.click()
+    assert b.probe("close", CAPTION)["posted"] == "1"
+    time.sleep(1.5)
+    assert b.rec.starts() == [], "Install started the setup program under the error box"
+    assert b.launcher_extra_windows() == boxes, f"error boxes now {b.launcher_extra_windows()}, first {boxes}"
+    assert b.proc.poll() is None and b.windows() == 1, "the window closed under its error box"
     b.x.key("Return")
     assert b.ended(b.proc, 10), f"still running after its error box {boxes} was dismissed"
     assert b.rec.starts() == []

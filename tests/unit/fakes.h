@@ -149,10 +149,12 @@ private:
     }
 };
 
-// The platform window as the form model sees it.
+// The platform window as the form model sees it. Pointer shapes go to a log
+// of their own: they come with moves, which most tests are not about.
 class FakeSurface : public launcher::Surface {
 public:
     Log log;
+    Log pointers;
 
     void invalidate(const launcher::Rect& r) override {
         log.push_back("invalidate " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
@@ -161,6 +163,9 @@ public:
     void hide() override { log.push_back("hide"); }
     void destroy() override { log.push_back("destroy"); }
     void captureMouse(bool on) override { log.push_back(on ? "capture on" : "capture off"); }
+    void showPointer(launcher::Pointer shape) override {
+        pointers.push_back(shape == launcher::Pointer::Hand ? "hand" : "arrow");
+    }
 };
 
 // Records which entry of a form's handlers each event reached; a test may hang

@@ -3,6 +3,7 @@
 // recording window and a recording set of handlers.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,45 @@ TEST_F(FormTest, LostCaptureEndsTheHoldAndTheNextPressCapturesAfresh) {
     EXPECT_EQ(surface.log, (Log{"capture on", "capture on"}));
 }
 
+// While a button is held the window system does not ask the window for the
+// pointer's shape; each move sets it by the rule that holds everywhere: the
+// hand over a visible picture, the arrow elsewhere. Once the last button is
+// up the window system asks again, and moves set nothing.
+TEST(FormPointer, WhileAButtonIsHeldEveryMoveSetsTheShape) {
+    struct Point {
+        int x, y;
+    };
+    struct Case {
+        const char* what;
+        Point press;
+        std::vector<Point> moves;
+        Log shapes;
+    };
+    const Case cases[] = {
+        {"from Install onto the banner, out of the window, onto Readme", {200, 440},
+         {{345, 100}, {-50, 700}, {200, 350}}, {"arrow", "arrow", "hand"}},
+        {"from the ground onto Readme, then the band", {50, 440}, {{200, 350}, {345, 393}}, {"hand", "arrow"}},
+        {"within the pressed picture, hidden by its own press", {345, 350}, {{345, 350}, {300, 360}},
+         {"hand", "hand"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakeSurface surface;
+        fakes::RecordingSink sink;
+        Form form{surface, sink};
+        form.buttonDown(at(c.press.x, c.press.y, launcher::LeftButton));
+        // A press handler changes pictures (View Product Manuals' hides its
+        // upper one): the shape follows the visibility at each move.
+        form.setVisible(Control::ViewProductManuals2, false);
+        for (Point p : c.moves) form.pointerMove(at(p.x, p.y));
+        EXPECT_EQ(surface.pointers, c.shapes);
+        form.buttonUp(at(c.press.x, c.press.y, launcher::LeftButton));
+        form.pointerMove(at(345, 100));
+        form.pointerMove(at(200, 440));
+        EXPECT_EQ(surface.pointers, c.shapes) << "moves after the release";
+    }
+}
+
 // ---- Hiding and unloading ----
 
 TEST_F(FormTest, KeysReachTheHandlerWithTheirWholeCode) {
@@ -243,6 +283,31 @@ TEST_F(FormTest, UnloadedWindowIgnoresEverything) {
     EXPECT_TRUE(sink.log.empty());
     EXPECT_TRUE(surface.log.empty());
     EXPECT_EQ(form.state(), FormState::Unloaded);
+}
+
+// A failure in a handler shows the run time's error box, under which the
+// window must stand still: the mouse is let go, so that the box can be
+// clicked, and no input or close request reaches a handler again.
+TEST_F(FormTest, HaltedFromAReleaseHandlerLetsTheMouseGoAndTakesNothingMore) {
+    sink.onMouseUp = [&] { form.halt(); };
+    form.buttonDown(at(600, 350, launcher::LeftButton)); // Visit Our Website
+    form.buttonUp(at(600, 350, launcher::LeftButton));
+    EXPECT_EQ(form.state(), FormState::Halted);
+    EXPECT_EQ(surface.log, (Log{"capture on", "capture off"}));
+    clearLogs();
+    sink.onMouseUp = nullptr;
+    form.buttonDown(at(200, 440, launcher::LeftButton));
+    form.pointerMove(at(10, 10));
+    form.buttonUp(at(10, 10, launcher::LeftButton));
+    sendEveryInput();
+    form.closeRequested();
+    form.unload();
+    form.hide();
+    form.halt();
+    EXPECT_TRUE(sink.log.empty()) << sink.log.front();
+    EXPECT_TRUE(surface.log.empty()) << surface.log.front();
+    EXPECT_TRUE(surface.pointers.empty());
+    EXPECT_EQ(form.state(), FormState::Halted);
 }
 
 } // namespace
