@@ -2,7 +2,7 @@
  * matters: DLLs that Windows' own DLLs import are looked for in system32
  * only, never in the folder the launcher was started from (a download
  * folder, say). The linker leaves the directory entry that points here
- * empty; tools/link/fill_load_config.py fills it in after the link. */
+ * empty; tools/link/finish_pe_header.py fills it in after the link. */
 #include <windows.h>
 
 /* The 32-bit layout up to the SafeSEH fields. windows.h here still calls

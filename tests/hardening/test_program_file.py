@@ -1,6 +1,7 @@
 """The built setup.exe as the loader sees it: a 32-bit GUI program that
-imports Windows' own DLLs only, with ASLR and DEP on, and a load
-configuration that keeps DLLs of the download folder out."""
+imports Windows' own DLLs only, with the header properties of a program run
+from installation media, and a load configuration that keeps DLLs of the
+download folder out."""
 import os
 
 import pefile
@@ -30,14 +31,58 @@ def test_imports_windows_own_dlls_only(pe):
     assert imported <= WINDOWS_DLLS, f"not part of Windows: {sorted(imported - WINDOWS_DLLS)}"
 
 
-def test_aslr_and_dep_are_on(pe):
-    flags = pe.OPTIONAL_HEADER.DllCharacteristics
-    assert flags & pefile.DLL_CHARACTERISTICS["IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE"]
-    assert flags & pefile.DLL_CHARACTERISTICS["IMAGE_DLLCHARACTERISTICS_NX_COMPAT"]
+def file_flag(name):
+    return lambda pe: bool(pe.FILE_HEADER.Characteristics & pefile.IMAGE_CHARACTERISTICS[name])
+
+
+def dll_flag(name):
+    return lambda pe: bool(pe.OPTIONAL_HEADER.DllCharacteristics & pefile.DLL_CHARACTERISTICS[name])
+
+
+def relocations(pe):
+    stripped = bool(pe.FILE_HEADER.Characteristics & pefile.IMAGE_CHARACTERISTICS["IMAGE_FILE_RELOCS_STRIPPED"])
+    directory = pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]]
+    return {"stripped": stripped, "size": directory.Size}
+
+
+def section_has(characteristics, name):
+    return bool(characteristics & pefile.SECTION_CHARACTERISTICS[name])
+
+
+def writable_and_executable(pe):
+    return [s.Name.rstrip(b"\0").decode() for s in pe.sections
+            if section_has(s.Characteristics, "IMAGE_SCN_MEM_WRITE")
+            and section_has(s.Characteristics, "IMAGE_SCN_MEM_EXECUTE")]
+
+
+def resource_section(pe):
+    return next(hex(s.Characteristics) for s in pe.sections if s.Name.rstrip(b"\0") == b".rsrc")
+
+
+is_set = lambda value: value is True
+# Initialized data, readable; what Windows' own linker gives .rsrc.
+READ_ONLY_DATA = hex(0x40000040)
+
+# property | what is read from the file | what it must be
+HEADER_PROPERTIES = [
+    # Copied to the page file at start: the pictures are drawn from the
+    # mapped file, which a swapped disc or a dropped share takes away.
+    ("removable_run_from_swap", file_flag("IMAGE_FILE_REMOVABLE_RUN_FROM_SWAP"), is_set),
+    ("net_run_from_swap", file_flag("IMAGE_FILE_NET_RUN_FROM_SWAP"), is_set),
+    ("aslr", dll_flag("IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE"), is_set),
     # A movable image needs its relocations.
-    assert not pe.FILE_HEADER.Characteristics & pefile.IMAGE_CHARACTERISTICS["IMAGE_FILE_RELOCS_STRIPPED"]
-    reloc = pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_BASERELOC"]]
-    assert reloc.Size > 0
+    ("relocations_kept", relocations, lambda r: not r["stripped"] and r["size"] > 0),
+    ("dep", dll_flag("IMAGE_DLLCHARACTERISTICS_NX_COMPAT"), is_set),
+    ("no_section_writable_and_executable", writable_and_executable, lambda names: names == []),
+    ("resources_read_only", resource_section, lambda c: c == READ_ONLY_DATA),
+]
+
+
+@pytest.mark.parametrize("read, wanted", [row[1:] for row in HEADER_PROPERTIES],
+                         ids=[row[0] for row in HEADER_PROPERTIES])
+def test_header_property(pe, read, wanted):
+    value = read(pe)
+    assert wanted(value), f"read {value!r}"
 
 
 def test_dlls_that_system_dlls_import_come_from_system32(pe):
