@@ -22,9 +22,12 @@ std::u16string windowsFolder(UINT (WINAPI* query)(LPWSTR, UINT)) {
 
 // The search that CreateProcess would make for a bare name, less the program's
 // own folder and the current directory, which belong to whoever made the
-// installation set or the download folder.
+// installation set or the download folder. On a terminal server the Windows
+// folder that GetWindowsDirectoryW gives can be one of the user's own, which
+// the user can write to; the system's is asked for by name.
 std::u16string findInSystemFolders(const std::u16string& program) {
-    const std::u16string folders = windowsFolder(GetSystemDirectoryW) + u";" + windowsFolder(GetWindowsDirectoryW);
+    const std::u16string folders =
+        windowsFolder(GetSystemDirectoryW) + u";" + windowsFolder(GetSystemWindowsDirectoryW);
     std::vector<wchar_t> found(MAX_PATH);
     for (;;) {
         const DWORD length = SearchPathW(wide(folders), wide(program), L".exe", static_cast<DWORD>(found.size()),

@@ -74,6 +74,7 @@ HEADER_PROPERTIES = [
     ("relocations_kept", relocations, lambda r: not r["stripped"] and r["size"] > 0),
     ("dep", dll_flag("IMAGE_DLLCHARACTERISTICS_NX_COMPAT"), is_set),
     ("no_seh", dll_flag("IMAGE_DLLCHARACTERISTICS_NO_SEH"), is_set),
+    ("terminal_server_aware", dll_flag("IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE"), is_set),
     ("no_section_writable_and_executable", writable_and_executable, lambda names: names == []),
     ("resources_read_only", resource_section, lambda c: c == READ_ONLY_DATA),
 ]
