@@ -45,6 +45,14 @@ def relocations(pe):
     return {"stripped": stripped, "size": directory.Size}
 
 
+def subsystem_version(pe):
+    return (pe.OPTIONAL_HEADER.MajorSubsystemVersion, pe.OPTIONAL_HEADER.MinorSubsystemVersion)
+
+
+def os_version(pe):
+    return (pe.OPTIONAL_HEADER.MajorOperatingSystemVersion, pe.OPTIONAL_HEADER.MinorOperatingSystemVersion)
+
+
 def section_has(characteristics, name):
     return bool(characteristics & pefile.SECTION_CHARACTERISTICS[name])
 
@@ -60,6 +68,8 @@ def resource_section(pe):
 
 
 is_set = lambda value: value is True
+# The oldest system that the manifest names.
+VISTA = (6, 0)
 # Initialized data, readable; what Windows' own linker gives .rsrc.
 READ_ONLY_DATA = hex(0x40000040)
 
@@ -75,6 +85,8 @@ HEADER_PROPERTIES = [
     ("dep", dll_flag("IMAGE_DLLCHARACTERISTICS_NX_COMPAT"), is_set),
     ("no_seh", dll_flag("IMAGE_DLLCHARACTERISTICS_NO_SEH"), is_set),
     ("terminal_server_aware", dll_flag("IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE"), is_set),
+    ("subsystem_version", subsystem_version, lambda v: v >= VISTA),
+    ("os_version", os_version, lambda v: v >= VISTA),
     ("no_section_writable_and_executable", writable_and_executable, lambda names: names == []),
     ("resources_read_only", resource_section, lambda c: c == READ_ONLY_DATA),
 ]
