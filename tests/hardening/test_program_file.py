@@ -53,6 +53,14 @@ def os_version(pe):
     return (pe.OPTIONAL_HEADER.MajorOperatingSystemVersion, pe.OPTIONAL_HEADER.MinorOperatingSystemVersion)
 
 
+def time_stamps(pe):
+    return {
+        "file header": pe.FILE_HEADER.TimeDateStamp,
+        "resource directory": pe.DIRECTORY_ENTRY_RESOURCE.struct.TimeDateStamp,
+        "load configuration": pe.DIRECTORY_ENTRY_LOAD_CONFIG.struct.TimeDateStamp,
+    }
+
+
 def section_has(characteristics, name):
     return bool(characteristics & pefile.SECTION_CHARACTERISTICS[name])
 
@@ -89,6 +97,9 @@ HEADER_PROPERTIES = [
     ("os_version", os_version, lambda v: v >= VISTA),
     ("no_section_writable_and_executable", writable_and_executable, lambda names: names == []),
     ("resources_read_only", resource_section, lambda c: c == READ_ONLY_DATA),
+    # No time of the build, so that every build of one commit gives the same
+    # bytes (test_same_bytes.py).
+    ("fixed_time_stamps", time_stamps, lambda stamps: set(stamps.values()) == {0}),
 ]
 
 
