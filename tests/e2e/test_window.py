@@ -8,7 +8,7 @@ import pytest
 import bench as benchlib
 import model
 from conftest import CAPTION
-from model import LIT, NORMAL, all_states
+from model import NORMAL, all_states
 from winepaths import to_windows
 
 WS_CAPTION = 0x00C00000
@@ -53,23 +53,29 @@ def test_first_move_over_white_ground(launched, spot):
     launched.expect_look(all_states(NORMAL), what=f"after the first move over the {spot}")
 
 
+def is_hand(cursor):
+    """The hand icon as X shows it: 32 by 32, active point at its centre.
+    Wine's arrow is 10 by 16 with its tip at (1, 1)."""
+    return (cursor["w"], cursor["h"], cursor["hot"]) == (32, 32, (16, 16))
+
+
 def pointer_at(bench, x, y):
     bench.point(x, y, gap=0.2)
     return bench.x.cursor()
 
 
 def test_pointer_hand_over_buttons_arrow_elsewhere(launched):
-    hand, arrow, wrong = [], [], []
+    wrong = []
     for button, (bx, by, bw, bh) in model.BUTTON_RECT.items():
         for x, y in ((bx + 1, by + 1), (bx + bw // 2, by + bh // 2), (bx + bw - 2, by + bh - 2)):
             c = pointer_at(launched, x, y)
-            if (c["w"], c["h"], c["hot"]) != (32, 32, (16, 16)):
+            if not is_hand(c):
                 wrong.append(f"{button} at ({x},{y}): {c['w']}x{c['h']} hot {c['hot']}")
     for where, (x, y) in {"banner": (345, 100), "banner bottom row": (10, 324), "band": (345, 393),
                           "left margin": (50, 440), "gap": (345, 440), "right margin": (650, 440),
                           "bottom": (345, 490), "just above Install": (200, 400)}.items():
         c = pointer_at(launched, x, y)
-        if (c["w"], c["h"], c["hot"]) == (32, 32, (16, 16)):
+        if is_hand(c):
             wrong.append(f"{where} at ({x},{y}): the hand, wanted the arrow")
     assert not wrong, "pointer shapes: " + "; ".join(wrong)
 
@@ -92,10 +98,8 @@ def test_pointer_follows_a_held_drag(launched, drag):
         during = launched.x.cursor()
     finally:
         launched.x.up()
-    is_hand = (during["w"], during["h"], during["hot"]) == (32, 32, (16, 16))
-    assert is_hand == want_hand, f"{drag}: {during['w']}x{during['h']} hot {during['hot']} with the button held"
-    was_hand = (before["w"], before["h"], before["hot"]) == (32, 32, (16, 16))
-    assert was_hand != want_hand, f"{drag}: the shape at the start was already the one wanted at the end"
+    assert is_hand(during) == want_hand, f"{drag}: {during['w']}x{during['h']} hot {during['hot']} with the button held"
+    assert is_hand(before) != want_hand, f"{drag}: the shape at the start was already the one wanted at the end"
 
 
 SW_SHOWMAXIMIZED, SW_RESTORE = 3, 9
@@ -111,10 +115,6 @@ def start_with(bench, option):
 
 def window_when(bench, key, value):
     return benchlib.wait_until(lambda: (lambda i: i if i[key] == value else None)(bench.window()), 5)
-
-
-def start_maximized(bench):
-    return start_with(bench, "/max")
 
 
 def start_minimized_then_restore(bench):
@@ -135,7 +135,8 @@ def maximized_once_shown(bench):
     return w
 
 
-SHOW_STATES = {"start /max": start_maximized, "start /min, restored": start_minimized_then_restore,
+SHOW_STATES = {"start /max": lambda bench: start_with(bench, "/max"),
+               "start /min, restored": start_minimized_then_restore,
                "maximized once shown": maximized_once_shown}
 
 
